@@ -41,12 +41,12 @@ std::optional<std::wstring> readListing(const std::string& fileName) {
 
 int checkFile(const std::string& fileName, ParserStatus& status) {
     std::cout << utf8ToCp932("解析中: ") << fileName << std::endl;
-    const std::optional<std::wstring> text = readListing(fileName);
+    std::optional<std::wstring> text = readListing(fileName);
     if (!text) {
         printLine("ファイルのオープンに失敗しました。");
         return failure;
     }
-    const bool passed = BasicParser().parse(*text, status, false);
+    const bool passed = BasicParser().parse(std::move(*text), status, false);
     printReport(status);
     return passed ? success : failure;
 }

@@ -72,12 +72,11 @@ void BasicParser::normalizeWidth(std::wstring& text) const {
                 c = pair->second.front();
 }
 
-bool BasicParser::parse(const std::wstring& text, ParserStatus& status, bool debug) const {
-    std::wstring listing = text;
-    normalizeWidth(listing);
-    lowerAscii(listing);
+bool BasicParser::parse(std::wstring text, ParserStatus& status, bool debug) const {
+    normalizeWidth(text);
+    lowerAscii(text);
     std::vector<Text> lines;
-    boost::split(lines, std::as_const(listing), [](wchar_t c) { return c == L'\n'; });
+    boost::split(lines, std::as_const(text), [](wchar_t c) { return c == L'\n'; });
 
     Grammar grammar(status);
     for (const Text line : lines) {

@@ -14,7 +14,7 @@ public:
 
     /// Checks the whole listing into the status; true if there is no error. With debug, it also
     /// writes to standard output what the grammar expected wherever it gave a line up.
-    bool parse(const std::wstring& text, ParserStatus& status, bool debug) const;
+    bool parse(std::wstring text, ParserStatus& status, bool debug) const;
 
     /// Brings full-width characters and typographic marks to ASCII, and CR LF to LF.
     void normalizeWidth(std::wstring& text) const;

@@ -2,6 +2,8 @@
 
 #include "status/finding.hpp"
 
+#include <boost/container/flat_set.hpp>
+
 #include <map>
 #include <set>
 #include <string>
@@ -36,15 +38,16 @@ enum class VarUsage { Referenced, Assigned };
 struct VarOccurrence {
     int textLine;
     int basicLine;
-    std::wstring context; ///< The rule that met it, such as "st_for".
+    std::wstring_view context; ///< A literal that names the rule which met it, such as "st_for".
 
     bool operator<(const VarOccurrence& other) const { return textLine < other.textLine; }
 };
 
 /// The uses of one spelling of a variable.
 struct VarRecord {
-    std::set<VarOccurrence> references;
-    std::set<VarOccurrence> assignments;
+    // Flat, because occurrences arrive in order, and a node for each would take half of a long run.
+    boost::container::flat_set<VarOccurrence> references;
+    boost::container::flat_set<VarOccurrence> assignments;
     std::wstring normalizedName; ///< What the machine tells it by: "sc" for "score".
     std::wstring writtenName;    ///< As written, without spaces and with "()" for a subscript.
 };
@@ -67,6 +70,7 @@ public:
     void addError(ErrorCode code, std::wstring_view text);
 
     /// Files one use of a variable. asArray: the name stands for a whole array, as in CSAVE*A.
+    /// The context is kept, not copied.
     void registerVariable(std::wstring_view name, VarUsage usage, bool asArray,
                           std::wstring_view context);
 

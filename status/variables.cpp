@@ -55,7 +55,7 @@ void ParserStatus::registerVariable(std::wstring_view name, VarUsage usage, bool
                                     std::wstring_view context) {
     VarRecord& record = recordOf(writtenSpelling(name, asArray));
     auto& occurrences = usage == VarUsage::Assigned ? record.assignments : record.references;
-    occurrences.insert(occurrences.end(), {textLine, basicLine, std::wstring(context)});
+    occurrences.insert(occurrences.end(), {textLine, basicLine, context});
 }
 
 VarRecord& ParserStatus::recordOf(const std::wstring& spelling) {
