@@ -10,7 +10,7 @@
 namespace quellmark {
 namespace {
 
-std::string basicLineLabel(int basicLine) {
+std::string formatBasicLine(int basicLine) {
     return basicLine == noBasicLine ? "N/A" : boost::lexical_cast<std::string>(basicLine);
 }
 
@@ -18,10 +18,12 @@ void printFindings(std::string_view header, const std::vector<ErrorInfo>& findin
     if (findings.empty())
         return;
     printLine(header);
+    const std::string textLineLabel = utf8ToCp932("テキスト行:");
+    const std::string basicLineLabel = utf8ToCp932(" BASIC行:");
     for (const ErrorInfo& finding : findings)
-        std::cout << utf8ToCp932("テキスト行:") << finding.textLine << utf8ToCp932(" BASIC行:")
-                  << basicLineLabel(finding.basicLine) << ' ' << wideToCp932(finding.message)
-                  << std::endl;
+        std::cout << textLineLabel << finding.textLine << basicLineLabel
+                  << formatBasicLine(finding.basicLine) << ' ' << wideToCp932(finding.message)
+                  << '\n';
 }
 
 } // namespace

@@ -30,7 +30,7 @@ public:
         spend(std::ssize(text));
         const bool valid = read();
         if (!valid)
-            spend(quotingCost * std::ssize(text));
+            spend(findingCost + quotingCost * std::ssize(text));
         unread = outerUnread;
         return valid;
     }
@@ -52,10 +52,11 @@ public:
 private:
     static constexpr int maxDepth = 400;
     static constexpr std::ptrdiff_t baseAllowance = 1'000'000;
-    static constexpr std::ptrdiff_t allowancePerCharacter = 64;
+    static constexpr std::ptrdiff_t allowancePerCharacter = 100;
     /// For entering or leaving a level.
     static constexpr std::ptrdiff_t stepCost = 4;
-    /// For each character of an invalid text, which a finding keeps until the report is written.
+    /// For an invalid text, and for each of its characters: its finding is kept until the report.
+    static constexpr std::ptrdiff_t findingCost = 150;
     static constexpr std::ptrdiff_t quotingCost = 8;
 
     void moveTo(std::ptrdiff_t nowUnread) {
