@@ -47,8 +47,15 @@ CommandLine::CommandLine(int argc, const char* const argv[]) {
 
     po::options_description all;
     all.add(visible).add(hidden);
-    po::store(po::command_line_parser(argc, argv).options(all).positional(positional).run(),
-              values);
+    try {
+        po::store(po::command_line_parser(argc, argv).options(all).positional(positional).run(),
+                  values);
+    } catch (const po::error_with_option_name& problem) {
+        // The library never finishes its message for a name that holds one of its %placeholders%.
+        if (const std::string name = problem.get_option_name(); name.find('%') != name.npos)
+            throw po::error("unrecognised option '" + name + "'");
+        throw;
+    }
     po::notify(values);
 }
 

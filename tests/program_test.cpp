@@ -114,7 +114,8 @@ TEST_F(Program, RunsThatDoNotReachTheListing) {
 
 TEST_F(Program, TroubleOutsideTheListingIsOneLineOnStandardError) {
     for (const std::string arguments :
-         {"--nonsense", "a.bas -p", "-h -h", "--he", "-v >/dev/full", "/dev/null >/dev/full"}) {
+         {"--nonsense", "a.bas -p", "-h -h", "--he", "--%canonical_option%", "-v >/dev/full",
+          "/dev/null >/dev/full"}) {
         const Outcome outcome = run("quellmark " + arguments);
         EXPECT_EQ(outcome.status, failure) << arguments;
         EXPECT_EQ(outcome.out, "") << arguments;

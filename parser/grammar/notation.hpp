@@ -11,7 +11,10 @@
 
 // GCC takes Boost.Function's copy of a parser without members for a read of unset memory.
 #pragma GCC diagnostic push
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <boost/spirit/include/qi.hpp>
 #pragma GCC diagnostic pop
 
