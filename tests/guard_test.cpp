@@ -42,6 +42,12 @@ TEST(Guard, GivesUpALineThatRunsOverAndGoesOnWithTheNext) {
     }
 }
 
+TEST(Guard, StopsAFindingFromBeingRepeatedWithoutEnd) {
+    const auto status = check(L"10 PLAY CHR$(" + nest(35, L"FRE(", L"LEN(\"X\")", L",1)") + L")");
+    EXPECT_LT(status->errors.size(), 2000u);
+    EXPECT_EQ(status->errors.back().code, SyntaxError);
+}
+
 TEST(Guard, LeavesHonestLinesAlone) {
     expectAccepted({
         L"ON" + nest(120, L"(", L"1", L")") + L"GOSUB10",

@@ -47,9 +47,9 @@ void Grammar::defineControlFlow() {
     st_on_gosub = (on_selector >> "gosub") > target_list;
 
     // ON ERROR GOTO 0 switches trapping off, and RESUME 0 tries again: neither names a line.
-    st_on_error = (lit("on") >> "error")
-        > go_to > (line_number[addJumpRefUnlessZero][countGoto] >> extra_text);
-    st_resume = "resume" >> -(lit('0') | "next" | jump_target);
+    error_goto  = go_to > (line_number[addJumpRefUnlessZero][countGoto] >> extra_text);
+    st_on_error = (lit("on") >> "error") > error_goto;
+    st_resume   = "resume" >> -(lit('0') | "next" | jump_target);
 
     st_restore = "restore" >> -jump_target;
     st_run     = "run" >> -(jump_target | (str_expr >> -(lit(',') >> 'r')));

@@ -57,7 +57,7 @@ private:
 
     // control_flow.cpp
     void defineControlFlow();
-    Rule jump_target, extra_text, target_list, then_part;
+    Rule jump_target, extra_text, target_list, then_part, error_goto;
 
     // variables_and_data.cpp
     void defineVariablesAndData();

@@ -21,6 +21,7 @@ public:
     void startLine(Text line) {
         depth = 0;
         allowance = baseAllowance + allowancePerCharacter * std::ssize(line);
+        findingsLeft = baseFindings + std::ssize(line) / 2; // As in DATA X,X,X under -x.
     }
 
     /// Runs read(), which parses the text from its start and tells whether it is valid.
@@ -29,8 +30,11 @@ public:
         const auto outerUnread = std::exchange(unread, std::ssize(text));
         spend(std::ssize(text));
         const bool valid = read();
-        if (!valid)
-            spend(findingCost + quotingCost * std::ssize(text));
+        if (!valid) {
+            spend(quotingCost * std::ssize(text));
+            if (--findingsLeft < 0)
+                throw Overrun();
+        }
         unread = outerUnread;
         return valid;
     }
@@ -53,10 +57,11 @@ private:
     static constexpr int maxDepth = 400;
     static constexpr std::ptrdiff_t baseAllowance = 1'000'000;
     static constexpr std::ptrdiff_t allowancePerCharacter = 100;
+    /// Backtracking reports the same text again and again.
+    static constexpr std::ptrdiff_t baseFindings = 1000;
     /// For entering or leaving a level.
     static constexpr std::ptrdiff_t stepCost = 4;
-    /// For an invalid text, and for each of its characters: its finding is kept until the report.
-    static constexpr std::ptrdiff_t findingCost = 150;
+    /// For each character of an invalid text, which its finding keeps until the report.
     static constexpr std::ptrdiff_t quotingCost = 8;
 
     void moveTo(std::ptrdiff_t nowUnread) {
@@ -72,6 +77,7 @@ private:
 
     int depth = 0;
     std::ptrdiff_t allowance = 0;
+    std::ptrdiff_t findingsLeft = 0;
     std::ptrdiff_t unread = 0; ///< What was left of the innermost text at the last step.
 };
 
