@@ -44,7 +44,7 @@ BasicParser::BasicParser() {
 
 void BasicParser::buildWidthTable() {
     widthTable = {
-        {L"\r\n", L"\n"},   //
+        {L"\r\n", L"\n"},   // line end
         {L"\u2019", L"'"},  // right single quotation mark
         {L"\u201d", L"\""}, // right double quotation mark
         {L"\u3000", L" "},  // ideographic space
