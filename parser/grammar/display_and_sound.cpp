@@ -7,8 +7,7 @@ namespace quellmark {
 void Grammar::defineDisplayAndSound() {
     // clang-format off
     // An operand that may be left empty after its comma, as in COLOR ,,3, or left out with it.
-    const auto slot  = shape(-(',' >> -num_expr));
-    const auto point = shape(-lit("step") >> coord_pair);
+    const auto slot = shape(-(',' >> -num_expr));
 
     st_cls     = lit("cls");
     st_color   = "color" >> -num_expr >> slot >> slot;

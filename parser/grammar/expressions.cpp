@@ -52,6 +52,7 @@ void Grammar::defineExpressions() {
     any_expr   = str_expr | num_expr;
     any_var    = raw[str_array | str_var | num_array | num_var];
     coord_pair = '(' >> num_expr >> ',' >> num_expr >> ')';
+    point      = -lit("step") >> coord_pair;
     // clang-format on
 }
 

@@ -42,7 +42,7 @@ private:
         num_paren;
     TextRule str_var, str_array, any_var;
     TightRule str_body;
-    Rule str_literal, str_paren, str_value, str_expr, any_expr, coord_pair;
+    Rule str_literal, str_paren, str_value, str_expr, any_expr, coord_pair, point;
 
     // functions.cpp
     void defineFunctions();

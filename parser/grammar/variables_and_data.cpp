@@ -54,17 +54,15 @@ void Grammar::defineVariablesAndData() {
         >> +(',' >> any_var[assigned(L"st_input_sharp")]);
     st_read = "read" >> any_var[assigned(L"st_read")] >> *(',' >> any_var[assigned(L"st_read")]);
 
-    data_item = raw[+(any_char - '"' - ',' - ':' - '\'')][checkContent]
-        | ('"' >> str_body >> -lit('"'));
-    st_data = "data" >> -data_item >> *(',' > -data_item);
+    data_item = raw[+(any_char - '"' - ',' - ':' - '\'')][checkContent] | str_literal;
+    st_data   = "data" >> -data_item >> *(',' > -data_item);
 
     st_cload_ast = lit("cload") >> '*' >> num_var[assignedArray(L"st_cload_ast")];
     st_csave_ast = lit("csave") >> '*' >> num_var[referencedArray(L"st_csave_ast")];
 
-    st_get_at = "get" >> -lit('@')
-        >> -lit("step") >> coord_pair >> '-' >> -lit("step") >> coord_pair
+    st_get_at = "get" >> -lit('@') >> point >> '-' >> point
         >> ',' >> (str_expr | num_var[assignedArray(L"st_get_at")]);
-    st_put_at = "put" >> -lit('@') >> -lit("step") >> coord_pair
+    st_put_at = "put" >> -lit('@') >> point
         >> ',' >> (num_var[referencedArray(L"st_put_at")] | str_expr)
         >> -(',' >> (lit("xor") | "and" | "or" | "pset" | "preset"));
 
