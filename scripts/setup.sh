@@ -52,7 +52,11 @@ build() {
             export CMAKE_GENERATOR=Ninja
         fi
         if (($#)) || [[ ! -f $directory/build.ninja && ! -f $directory/Makefile ]]; then
-            cmake -S "$root" -B "$directory" --log-level=WARNING "$@"
+            if ! cmake -S "$root" -B "$directory" --log-level=WARNING "$@"; then
+                # CMake would remember what it found, even once the cause is gone.
+                rm -rf "$directory"/{CMakeCache.txt,CMakeFiles,build.ninja,Makefile}
+                exit 1
+            fi
         fi
         cmake --build "$directory" --target "$target" --parallel "$(job_count)" |
             sed -u '/^ninja: no work to do/d'
