@@ -38,9 +38,11 @@ void warnOfSpelling(const VarRecord& record, bool ambiguous, std::vector<ErrorIn
             for (const VarOccurrence& at : *occurrences)
                 warn(ErrorCode::AmbiguousVariable, at, record.normalizedName, record.writtenName);
 
+    // The parameter of a function gets its value from the call.
     if (record.assignments.empty())
         for (const VarOccurrence& at : record.references)
-            warn(ErrorCode::NeverAssigned, at, record.writtenName);
+            if (at.context != L"st_def_fn")
+                warn(ErrorCode::NeverAssigned, at, record.writtenName);
 
     // A loop that only counts has no need to read its control variable.
     if (record.references.empty())

@@ -13,7 +13,17 @@ const std::wstring string = L"KILL ";
 TEST(Expressions, Numbers) {
     expectAccepted({L".5", L"5.", L"1 2 . 5", L"1.5E-3", L"1 E 5", L"+5", L"--5", L"&HFF", L"&H 1F",
                     L"&H00000000FFFFFFFF"}, numeric);
-    expectRefused({L".", L"1E", L"1E+", L"&H", L"& H1", L"&H1 F", L"&H100000000", L"&O7"}, numeric);
+    expectRefused({L".", L"1E", L"1E+", L"&H", L"& H1", L"&H1 F", L"&H100000000", L"&O7",
+                   L"&HAND1"}, numeric);
+}
+
+TEST(Expressions, HexadecimalDigitsEndBeforeAnOperator) {
+    expectFindings({
+        {L"10 X=&HFF AND Y:Y=X", {}},
+        {L"10 A=1:B=1:IFA=&H1FANDB=1THEN10", {}},
+        {L"10 P=1:N=1:POKE&HFFANDP,N", {}},
+        {L"10 EXEC &H0EQV&HFFFFFFFFAND&HAEEQV&HEA", {}},
+    });
 }
 
 TEST(Expressions, Variables) {
@@ -32,6 +42,18 @@ TEST(Expressions, Operators) {
     expectRefused({L"+A", L"A+", L"A MOD", L"A AND", L"A=", L"(1", L"A$", L"A$=5", L"5=A$",
                    L"A$=B$=C$", L"--A"}, numeric);
     expectRefused({L"A$+1", L"A$+", L"(A$", L"1"}, string);
+}
+
+TEST(Expressions, OperatorsAreNoPartOfAStringName) {
+    expectFindings({
+        {L"10 IF NOT INKEY$=\"\" THEN 10", {}},
+        {L"10 A$=\"\":IF NOT A$=\"Y\" THEN 10", {}},
+        {L"10 A$=\"\":IF (NOT A$=\"Y\") THEN 10", {}},
+        {L"10 A=1:IF NOT -A THEN 10", {}},
+        {L"10 F=1:K$=\"\":IF F AND K$=\"A\" THEN 10", {}},
+        {L"10 K$=\"\":X=-(F OR K$=\"A\"):F=X", {}},
+        {L"10 SCORE$=\"A\":PRINT SCORE$", {}},
+    });
 }
 
 TEST(Expressions, CharactersOfTheMachine) {

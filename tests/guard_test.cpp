@@ -48,10 +48,18 @@ TEST(Guard, StopsAFindingFromBeingRepeatedWithoutEnd) {
     EXPECT_EQ(status->errors.back().code, SyntaxError);
 }
 
+TEST(Guard, ChargesTheBlanksThatACaptureDrops) {
+    // Each ON captures the rest of the line and reports it, so the errors count the passes.
+    const auto status = check(L"10 " + times(500, L"ON=:") + times(100'000, L" ") + L"X");
+    EXPECT_LT(status->errors.size(), 200u);
+    EXPECT_EQ(status->errors.back().code, SyntaxError);
+}
+
 TEST(Guard, LeavesHonestLinesAlone) {
     expectAccepted({
         L"ON" + nest(120, L"(", L"1", L")") + L"GOSUB10",
         times(35, L"IF1THEN") + L"?" + nest(120, L"(", nest(60, L"PEEK(", L"1", L")"), L")"),
+        times(35, L"IF 1 THEN ") + times(100'000, L" ") + L"CLS",
         L"DATA" + times(300'000, L"1,"),
         L"A=" + nest(100'000, L"1+", L"1"),
         times(50'000, L"A=A+1:"),

@@ -22,8 +22,8 @@ TEST(ControlFlow, Forms) {
 TEST(ControlFlow, JumpTargets) {
     expectErrors({MissingJumpTarget}, {
         L"GOTO 0", L"GOSUB 20", L"IF A THEN 20", L"IF A GOTO 20", L"IF A THEN 10 ELSE 20",
-        L"ON A GOTO 20,10", L"ON A GOSUB 10,20", L"ON ERROR GOTO 20",
-        L"RESTORE 20", L"RESUME 20", L"RUN 20",
+        L"ON A GOTO 20,10", L"ON A GOSUB 10,20", L"ON A GOTO 10,10,20",
+        L"ON ERROR GOTO 20", L"RESTORE 20", L"RESUME 20", L"RUN 20",
     });
     expectFindings({
         {L"10 GOTO 20 :CLS\n20 GOTO 10 ", {}},
@@ -62,6 +62,21 @@ TEST(CapturedParts, DoNotEndInsideStringLiterals) {
     expectErrors({MissingJumpTarget}, {L"IF A THEN PRINT \"A\" ELSE 20", L"A=ASC(\":\"):GOTO 20"});
 }
 
+TEST(CapturedParts, KeepXApartFromOr) {
+    expectFindings({
+        {L"10 READ X,Y,EX,EY:IF X=EX OR Y=EY THEN 10", {}},
+        {L"10 READ A,B,PX:IF A THEN IF PX OR B THEN 10", {}},
+        {L"10 READ A,B:A=A XOR B", {}},
+    });
+    expectMessages({
+        {L"10 A=A ) X \t OR Y OR X O R \"X  OR\" X ",
+         {L"1 10 部分シンタックスエラー[A)X ORYORXOR\"X OR\"X]"}},
+        {L"10 IF 1 THEN 10 X OR", {L"1 10 行番号の後に余分な記述があります。"
+                                   L"エラーにはなりませんが、意図した記述ですか？(XOR)"}},
+    });
+    expectMessages({{L"10 DATA X OR", {L"1 10 16進数エラー[XOR]"}}}, {RangeType::Hex});
+}
+
 TEST(VariablesAndData, Forms) {
     expectAccepted({
         L"A(1,2)=B", L"A$(1)=B$+\"X\"", L"LET A=1", L"LET A$=B$", L"LSET A$=B$", L"RSET A$=B$",
@@ -83,13 +98,17 @@ TEST(VariablesAndData, WhatEachStatementDoesToItsVariable) {
     for (const std::wstring statement : {L"V=1", L"LETV=1", L"V$=\"\"", L"DIM V(1)", L"READ V",
                                          L"INPUT V", L"INPUT \"\";V$", L"INPUT#1,V", L"FIELD1,1ASV$"})
         expectFindings({{L"10 " + statement, {NeverReferenced}}});
-    for (const std::wstring statement : {L"NEXT V", L"LIST V,V", L"LLIST V,V", L"DEF FNA(V)=V"})
+    for (const std::wstring statement : {L"NEXT V", L"LIST V,V", L"LLIST V,V"})
         expectFindings({{L"10 " + statement, {NeverAssigned}}});
     expectFindings({
         {L"10 CLOAD*A:PRINT A(1)", {}},
         {L"10 DIM A(1):CSAVE*A", {}},
         {L"10 GET@(0,0)-(9,9),A:PRINT A(1)", {}},
         {L"10 DIM A(1):PUT@(0,0),A", {}},
+        {L"10 I=1:NEXT I,V", {NeverAssigned}},
+        {L"10 DEF FNM(X)=X*2", {}},
+        {L"10 DEF FNM(X)=X+Y", {NeverAssigned}},
+        {L"10 DEF FNM(X)=X*2\n20 PRINT X", {NeverAssigned}},
         {L"10 ERASE A(1)", {}},
         {L"10 INPUT A$", {}},
         {L"10 ABC", {SyntaxError, NeverReferenced}},

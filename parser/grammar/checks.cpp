@@ -2,6 +2,8 @@
 
 #include "parser/grammar/grammar.hpp"
 
+#include <algorithm>
+
 namespace quellmark {
 
 void Grammar::defineChecks() {
@@ -47,6 +49,26 @@ bool Grammar::check(Text text, const Rule& rule, ErrorCode code) {
     }
     status.addError(code, view(text));
     return false;
+}
+
+// No copy of a text that stays as it is, or nested IFs would hold one of the line for each level.
+std::optional<std::wstring> Grammar::dropBlanks(Text text, bool keepXOrApart) {
+    const auto isBlank = [](wchar_t c) { return c == L' ' || c == L'\t'; };
+    if (std::none_of(text.begin(), text.end(), isBlank))
+        return std::nullopt;
+
+    std::wstring packed;
+    for (Iterator at = text.begin(); at != text.end();) {
+        const Iterator blanks = std::find_if(at, text.end(), isBlank);
+        packed.append(at, blanks);
+        at = std::find_if_not(blanks, text.end(), isBlank);
+        if (keepXOrApart && packed.ends_with(L'x') && view({at, text.end()}).starts_with(L"or"))
+            packed += L' ';
+    }
+    guard.spend(std::ssize(text) - std::ssize(packed)); // The rest is charged when it is read.
+    if (packed == view(text))
+        return std::nullopt;
+    return packed;
 }
 
 } // namespace quellmark

@@ -17,13 +17,17 @@ void Grammar::defineExpressions() {
         | num_var[referenced(L"num_value")]
         | num_paren);
 
-    num_unary = ('-' >> num_value) | ("not" >> num_value) | num_value;
+    num_unary = ('-' >> num_value) | ("not" >> -lit('-') >> num_value) | num_value;
 
     arith_op  = lit('+') | '-' | '*' | '/' | '^' | '\\' | "mod";
     num_arith = num_unary >> *(arith_op > num_unary);
 
+    // str_var takes operator words as letters, and would read F AND K$ as one name. Most names
+    // are a single letter, and a glance spares them the test.
+    operator_in_name = &(alpha >> alnum) >> num_var >> op_word >> str_var;
+
     rel_op   = lit("<>") | "><" | "<=" | "=<" | ">=" | "=>" | '=' | '<' | '>';
-    relation = (str_expr >> (rel_op > str_expr))
+    relation = (-lit("not") >> !operator_in_name >> str_expr >> (rel_op > str_expr))
              | (num_arith >> *(rel_op > num_arith));
 
     logic_op  = (lit("and") | "xor" | "or" | "eqv" | "imp")[countedIn(status.logicalOpCount)];
@@ -47,7 +51,7 @@ void Grammar::defineExpressions() {
         | str_paren);
 
     str_expr  = str_value >> *('+' > str_value);
-    str_paren = '(' >> str_expr >> ')';
+    str_paren = '(' >> !lit("not") >> !operator_in_name >> str_expr >> ')';
 
     any_expr   = str_expr | num_expr;
     any_var    = raw[str_array | str_var | num_array | num_var];

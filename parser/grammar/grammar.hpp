@@ -5,7 +5,7 @@
 #include "parser/grammar/statement_list.hpp"
 #include "status/parser_status.hpp"
 
-#include <algorithm>
+#include <optional>
 
 namespace quellmark {
 
@@ -32,14 +32,14 @@ private:
 
     // lexical.cpp
     void defineLexical();
-    TightRule graphic_char, kana_punct, hiragana, katakana, half_kana, any_char;
+    TightRule graphic_char, kana_punct, hiragana, katakana, half_kana, any_char, hex_digits;
     TextRule num_var, num_array;
     Rule op_word, sign, mantissa, exponent, num_literal, hex_literal;
 
     // expressions.cpp
     void defineExpressions();
     Rule num_value, num_unary, arith_op, num_arith, rel_op, relation, logic_op, num_logic, num_expr,
-        num_paren;
+        num_paren, operator_in_name;
     TextRule str_var, str_array, any_var;
     TightRule str_body;
     Rule str_literal, str_paren, str_value, str_expr, any_expr, coord_pair, point;
@@ -89,6 +89,7 @@ private:
     bool checkMml(Text text);
     bool checkTalk(Text text);
     bool check(Text text, const Rule& rule, ErrorCode code);
+    std::optional<std::wstring> dropBlanks(Text text, bool keepXOrApart);
 
     // Actions and shapes that several families use.
 
@@ -107,24 +108,20 @@ private:
         return [&counter] { ++counter; };
     }
 
-    /// An action that hands its text on without spaces and tabs.
+    /// An action that hands its text on without spaces and tabs. keepXOrApart: but for one space
+    /// in "x or", which would turn into XOR.
     template <class Action>
-    static auto withoutBlanks(Action action) {
-        return [action](Text text) {
-            const auto isBlank = [](wchar_t c) { return c == L' ' || c == L'\t'; };
-            if (std::none_of(text.begin(), text.end(), isBlank)) {
-                action(text); // No copy, or nested IFs would hold one of the line for each level.
-                return;
-            }
-            std::wstring packed(view(text));
-            std::erase_if(packed, isBlank);
-            action(Text(packed.cbegin(), packed.cend()));
+    auto withoutBlanks(Action action, bool keepXOrApart = false) {
+        return [=, this](Text text) {
+            const auto packed = dropBlanks(text, keepXOrApart);
+            action(packed ? Text(packed->cbegin(), packed->cend()) : text);
         };
     }
 
     /// Parses a captured text with the rule. The line goes on whatever the outcome.
     auto checkedAs(const Rule& rule) {
-        return withoutBlanks([this, &rule](Text text) { checkPartial(text, rule); });
+        return withoutBlanks([this, &rule](Text text) { checkPartial(text, rule); },
+                             /*keepXOrApart=*/true);
     }
 
     /// Captures characters, perhaps none, up to a stop word outside string literals.

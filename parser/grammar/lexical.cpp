@@ -26,7 +26,11 @@ void Grammar::defineLexical() {
     mantissa    = (*digit >> -lit('.') >> +digit) | (+digit >> -lit('.'));
     exponent    = 'e' >> -sign >> +digit;
     num_literal = -sign >> mantissa >> -exponent;
-    hex_literal = "&h" >> qi::hex;
+
+    // At most 32 bits. The A of AND and the E of EQV are no digits.
+    const auto hex_digit = shape(xdigit - "and" - "eqv");
+    hex_digits  = &hex_digit >> *lit('0') >> repeat(0, 8)[hex_digit] >> !hex_digit;
+    hex_literal = "&h" >> hex_digits;
     // clang-format on
 }
 

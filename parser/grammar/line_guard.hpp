@@ -53,6 +53,13 @@ public:
         });
     }
 
+    /// Charges work to the line.
+    void spend(std::ptrdiff_t work) {
+        allowance -= work;
+        if (allowance < 0)
+            throw Overrun();
+    }
+
 private:
     static constexpr int maxDepth = 400;
     static constexpr std::ptrdiff_t baseAllowance = 1'000'000;
@@ -67,12 +74,6 @@ private:
     void moveTo(std::ptrdiff_t nowUnread) {
         spend(stepCost + std::abs(nowUnread - unread));
         unread = nowUnread;
-    }
-
-    void spend(std::ptrdiff_t work) {
-        allowance -= work;
-        if (allowance < 0)
-            throw Overrun();
     }
 
     int depth = 0;

@@ -26,7 +26,8 @@ void Grammar::defineProgramAndDevice() {
     st_renum   = "renum" >> -line_number >> -(',' >> line_number);
 
     st_rem     = (lit("rem") | '\'') >> *any_char;
-    st_def_fn  = lit("def") >> "fn" >> num_var >> '(' >> num_var >> ')' >> '=' >> num_expr;
+    st_def_fn  = lit("def") >> "fn" >> num_var >> '(' >> num_var[referenced(L"st_def_fn")] >> ')'
+        >> '=' >> num_expr;
     st_def_usr = lit("def") >> "usr" >> '=' >> num_expr;
     st_error   = "error" >> num_expr;
     st_clear   = "clear" >> -num_expr >> -(',' > num_expr);
